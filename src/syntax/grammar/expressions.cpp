@@ -1,0 +1,251 @@
+// Precedence decides neither where an expression ends nor which types and labels it holds. So an
+// expression is read as operands with operators between them, and a long chain needs no depth.
+
+#include "syntax/grammar/grammar.h"
+
+namespace brintock::grammar {
+namespace {
+
+/// Whether `Name {` starts a struct literal. In `if x == Name {` it does not.
+enum class Structs : bool { Forbidden, Allowed };
+
+// An operator stands before those that are a prefix of it.
+constexpr std::string_view binary_operators[] = {
+    "<<=", ">>=", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "==", "!=", "<=", ">=", "&&",
+    "||",  "<<",  ">>", "+",  "-",  "*",  "/",  "%",  "^",  "&",  "|",  "<",  ">",  "=",
+};
+
+void operand(Parser& p, Structs structs);
+void operation(Parser& p, Structs structs);
+
+bool at_operand(const Cursor& c, Structs structs) {
+  if (c.at("{")) return structs == Structs::Allowed;
+  return c.at_literal() || c.at_group() || at_path(c) || at_block_like(c) ||
+         c.at_any({"-", "!", "*", "&", "|", "<", "..", "#", "_"}) ||
+         c.at_any({"move", "return", "break", "continue", "let"});
+}
+
+// `#[attribute] name: value`, `name` or `..base`
+void struct_literal_field(Parser& p) {
+  outer_attributes(p);
+  if (p.consume_if("..")) {
+    if (!p.at_close()) expression(p);
+    return;
+  }
+  if (consume_member_and_colon(p)) return expression(p);
+  p.expect_name();
+}
+
+// `a::b`, `a::b!(tokens)` or `a::B { field: value }`
+void path_expression(Parser& p, Structs structs) {
+  qualified_path(p, PathStyle::Expression);
+  if (consume_macro_arguments(p)) return;
+  if (structs == Structs::Allowed && p.consume_if("{")) list_until(p, "}", struct_literal_field);
+}
+
+// `[a, b]` or `[a; n]`
+void array(Parser& p) {
+  p.expect("[");
+  if (p.consume_if("]")) return;
+  expression(p);
+  if (p.consume_if(";")) {
+    expression(p);
+    return p.expect("]");
+  }
+  p.expect_comma_or("]");
+  list_until(p, "]", expression);
+}
+
+// `#[attribute] pattern: Type`
+void closure_parameter(Parser& p) {
+  outer_attributes(p);
+  single_pattern(p);
+  if (p.consume_if(":")) type(p);
+}
+
+// In the 2015 edition `async` is also a name.
+bool at_closure_or_async_block(const Cursor& c, Structs structs) {
+  if (c.at("async") && c.next().at("{")) return structs == Structs::Allowed;
+  if (c.at("async")) return c.next().at_any({"move", "|"});
+  return c.at_any({"|", "move"}) || at_closure_binder(c);
+}
+
+// `async move |a, b: B| body`, `|| -> T { ... }` or `async move { ... }`
+void closure_or_async_block(Parser& p, Structs structs) {
+  binder(p);
+  const bool is_async = p.consume_if("async");
+  p.consume_if("move");
+  if (is_async && p.at("{")) return block(p);
+  p.expect("|");
+  list_until(p, "|", closure_parameter);
+  if (!p.consume_if("->")) return operation(p, structs);
+  type(p);
+  block(p);
+}
+
+// `break 'label value`. In `break 'label: loop {}` the label is the value's.
+void break_expression(Parser& p, Structs structs) {
+  p.expect("break");
+  if (p.at_lifetime() && !at_label(p)) lifetime(p);
+  if (at_operand(p, structs)) expression(p);
+}
+
+// A fragment is an expression of its own, unless it is a label or a path that goes on after it.
+bool at_grouped_expression(const Parser& p, Structs structs) {
+  if (!p.at_fragment()) return false;
+  const Cursor beyond = p.beyond_fragment();
+  if (p.at_lifetime()) return !beyond.at(":");
+  if (beyond.at("{")) return structs == Structs::Forbidden;
+  return !beyond.at("::") && !at_macro_arguments(beyond);
+}
+
+void primary(Parser& p, Structs structs) {
+  if (p.at_literal() || p.at("_")) {
+    p.bump();
+  } else if (p.consume_if("(")) {
+    list_until(p, ")", expression);
+  } else if (p.at("[")) {
+    array(p);
+  } else if (at_closure_or_async_block(p, structs)) {
+    closure_or_async_block(p, structs);
+  } else if (at_path(p) || p.at("<")) {
+    path_expression(p, structs);
+  } else if (at_block_like(p)) {
+    block_like(p);
+  } else if (p.at("break")) {
+    break_expression(p, structs);
+  } else if (p.consume_if("continue")) {
+    if (p.at_lifetime()) lifetime(p);
+  } else if (p.consume_if("return")) {
+    if (at_operand(p, Structs::Allowed)) expression(p);
+  } else {
+    p.fail("an expression");
+  }
+}
+
+// `name`, `name::<T>` or `0`, after a dot
+void member(Parser& p) {
+  if (p.peek().kind == TokenKind::Literal) {
+    p.bump();
+    // In `x.0. name` the second dot is part of the literal.
+    if (!p.at_name() || p.fragment_just_ended()) return;
+  }
+  p.expect_name();
+  if (p.consume_if("::")) generic_arguments(p);
+}
+
+// `.member(a, b)[index]?`, or nothing
+void postfixes(Parser& p) {
+  while (true) {
+    if (p.at(".") && !p.at("..")) {
+      p.bump();
+      member(p);
+    } else if (p.consume_if("(")) {
+      list_until(p, ")", expression);
+    } else if (p.consume_if("[")) {
+      expression(p);
+      p.expect("]");
+    } else if (!p.consume_if("?")) {
+      return;
+    }
+  }
+}
+
+// `-`, `!`, `*`, `&mut`, `&raw const`, `let pattern =` or `#[attribute]`
+bool consume_prefix(Parser& p) {
+  if (p.consume_if("&")) {
+    if (p.at("raw") && p.next().at_any({"const", "mut"})) {
+      p.bump();
+      p.consume_if("const");
+    }
+    p.consume_if("mut");
+    return true;
+  }
+  if (p.consume_if("let")) {
+    pattern(p);
+    p.expect("=");
+    return true;
+  }
+  return p.consume_if("-") || p.consume_if("!") || p.consume_if("*") ||
+         !outer_attributes(p).empty();
+}
+
+// `..`, `..end` or `..=end`
+void range(Parser& p, Structs structs) {
+  if (p.consume_if("..=")) return operand(p, structs);
+  p.expect("..");
+  if (at_operand(p, structs)) operand(p, structs);
+}
+
+void operand(Parser& p, Structs structs) {
+  const Parser::Nesting nesting(p);
+  if (at_grouped_expression(p, structs)) {
+    p.fragment(expression);
+  } else if (consume_prefix(p)) {
+    return operand(p, structs);
+  } else if (p.at("..")) {
+    return range(p, structs);
+  } else {
+    primary(p, structs);
+  }
+  postfixes(p);
+}
+
+bool consume_binary_operator(Parser& p) {
+  if (p.peek().kind != TokenKind::Punct || p.at("=>")) return false;
+  for (const std::string_view symbol : binary_operators) {
+    if (p.consume_if(symbol)) return true;
+  }
+  return false;
+}
+
+// `+ b as T .. c`, or nothing
+void operators(Parser& p, Structs structs) {
+  while (true) {
+    if (p.consume_if("as")) {
+      cast_type(p);
+    } else if (p.at("..")) {
+      range(p, structs);
+    } else if (consume_binary_operator(p)) {
+      operand(p, structs);
+    } else {
+      return;
+    }
+  }
+}
+
+void operation(Parser& p, Structs structs) {
+  operand(p, structs);
+  operators(p, structs);
+}
+
+}  // namespace
+
+void expression(Parser& p) { operation(p, Structs::Allowed); }
+
+// An expression that a block follows, as after `if` or `match`
+void condition(Parser& p) { operation(p, Structs::Forbidden); }
+
+// What follows the first primary of an expression
+void rest_of_expression(Parser& p) {
+  postfixes(p);
+  operators(p, Structs::Allowed);
+}
+
+// `1` or `-1`
+void signed_literal(Parser& p) {
+  p.consume_if("-");
+  if (!p.at_literal()) p.fail("a literal");
+  p.bump();
+}
+
+// `name:` or `0:` in a struct literal or a struct pattern
+bool consume_member_and_colon(Parser& p) {
+  if (!(p.at_name() || p.peek().kind == TokenKind::Literal) || !p.next().at_lone_colon())
+    return false;
+  p.bump();
+  p.expect(":");
+  return true;
+}
+
+}  // namespace brintock::grammar
