@@ -9,6 +9,7 @@ namespace brintock::border {
 
 struct Storage {
   TextStore texts;
+  std::string abnormal_end;
   std::vector<OutputTree> trees;
   std::vector<std::size_t> stream_bounds;
 };
@@ -48,7 +49,8 @@ SpanKind span_kind(Span span, const Input& input) {
 }
 
 void describe(const Token& token, const Input& input, OutputTree& tree) {
-  tree.text = {token.text.data(), token.text.size()};
+  tree.text = token.text.data();
+  tree.text_size = static_cast<std::uint32_t>(token.text.size());
   tree.handle = token.span.is_call_site() ? 0 : input.tokens[token.span.location].handle;
   tree.kind = output_kind(token);
   tree.span = span_kind(token.span, input);
@@ -92,17 +94,18 @@ void write_output(TokenSlice tokens, const Input& input, Storage& storage) {
   }
 }
 
-Answer abnormal_end(std::string_view text, Storage* storage) {
-  return {nullptr, nullptr, 0, {text.data(), text.size()}, storage};
+Answer abnormal_end(const char* text, Storage* storage) {
+  return {nullptr, nullptr, 0, text, storage};
 }
 
 Answer expand(const Input& input, Storage& storage) {
   try {
     write_output(bt_derive(read_item(input), storage.texts), input, storage);
     const std::size_t stream_count = storage.stream_bounds.size() - 1;
-    return {storage.trees.data(), storage.stream_bounds.data(), stream_count, {}, &storage};
+    return {storage.trees.data(), storage.stream_bounds.data(), stream_count, nullptr, &storage};
   } catch (const AbnormalEnd& end) {
-    return abnormal_end(storage.texts.keep(end.text), &storage);
+    storage.abnormal_end = end.text;
+    return abnormal_end(storage.abnormal_end.c_str(), &storage);
   }
 }
 

@@ -10,11 +10,6 @@
 
 namespace brintock::border {
 
-struct Text {
-  const char* data;
-  std::size_t size;
-};
-
 /// A token of the item. A group comes as its `Open`, its contents and its `Close`.
 struct InputToken {
   /// Where an identifier's text ends in `Input::words`. It starts where the last one ended.
@@ -48,7 +43,8 @@ enum class SpanKind : std::uint8_t { CallSite, Same, ClosingDelimiter, CallSiteL
 
 struct OutputTree {
   /// Of an identifier or a string.
-  Text text;
+  const char* text;
+  std::uint32_t text_size;
   std::uint32_t handle;
   /// Of a group: the index of its contents among the streams.
   std::uint32_t stream;
@@ -69,14 +65,15 @@ struct Answer {
   const std::size_t* stream_bounds;
   /// Zero after an abnormal end.
   std::size_t stream_count;
-  Text abnormal_end;
+  /// The text of an abnormal end, with a zero after it.
+  const char* abnormal_end;
   Storage* storage;
 };
 
 static_assert(sizeof(InputToken) == sizeof(std::size_t) + 8);
 static_assert(sizeof(Input) == 3 * sizeof(std::size_t));
-static_assert(sizeof(OutputTree) == 2 * sizeof(std::size_t) + (sizeof(std::size_t) == 8 ? 16 : 12));
-static_assert(sizeof(Answer) == 6 * sizeof(std::size_t));
+static_assert(sizeof(OutputTree) == sizeof(std::size_t) + 16);
+static_assert(sizeof(Answer) == 5 * sizeof(std::size_t));
 
 extern "C" {
 /// Expands one item. Whatever happens, the answer's storage must go to `brintock_release`.

@@ -1,13 +1,7 @@
 //! The border between the shim and the C++. `border.h` declares the same, and says what it means.
 
-use std::ffi::c_void;
+use std::ffi::{CStr, c_char, c_void};
 use std::{ptr, slice};
-
-#[repr(C)]
-pub struct Text {
-    data: *const u8,
-    size: usize,
-}
 
 #[repr(u8)]
 pub enum TokenKind {
@@ -55,7 +49,8 @@ pub enum SpanKind {
 
 #[repr(C)]
 pub struct OutputTree {
-    pub text: Text,
+    text: *const u8,
+    text_size: u32,
     pub handle: u32,
     pub stream: u32,
     pub kind: OutputKind,
@@ -69,7 +64,7 @@ pub struct Answer {
     trees: *const OutputTree,
     stream_bounds: *const usize,
     stream_count: usize,
-    abnormal_end: Text,
+    abnormal_end: *const c_char,
     storage: *mut c_void,
 }
 
@@ -77,8 +72,8 @@ const _: () = {
     let word = size_of::<usize>();
     assert!(size_of::<InputToken>() == word + 8);
     assert!(size_of::<Input>() == 3 * word);
-    assert!(size_of::<OutputTree>() == (2 * word + 12).next_multiple_of(word));
-    assert!(size_of::<Answer>() == 6 * word);
+    assert!(size_of::<OutputTree>() == word + 16);
+    assert!(size_of::<Answer>() == 5 * word);
 };
 
 unsafe extern "C" {
@@ -86,18 +81,19 @@ unsafe extern "C" {
     fn brintock_release(storage: *mut c_void);
 }
 
-impl Text {
-    pub fn as_str(&self) -> &str {
+impl OutputTree {
+    pub fn text(&self) -> &str {
         // SAFETY: the C++ gives UTF-8 that lives as long as the answer that holds `self`.
-        unsafe { &*(ptr::slice_from_raw_parts(self.data, self.size) as *const str) }
+        unsafe { &*(ptr::slice_from_raw_parts(self.text, self.text_size as usize) as *const str) }
     }
 }
 
 impl Answer {
     /// The trees and the bounds of the streams among them, or the text of the abnormal end.
-    pub fn streams(&self) -> Result<(&[OutputTree], &[usize]), &str> {
+    pub fn streams(&self) -> Result<(&[OutputTree], &[usize]), &CStr> {
         if self.stream_count == 0 {
-            return Err(self.abnormal_end.as_str());
+            // SAFETY: without streams there is a text, which lives as long as the storage.
+            return Err(unsafe { CStr::from_ptr(self.abnormal_end) });
         }
         // SAFETY: both arrays are in the storage, and the last stream ends where the trees do.
         unsafe {

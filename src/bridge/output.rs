@@ -8,7 +8,7 @@ use std::mem;
 pub fn build(answer: &Answer, item: &[TokenTree]) -> TokenStream {
     let (trees, bounds) = match answer.streams() {
         Ok(streams) => streams,
-        Err(abnormal_end) => panic!("{abnormal_end}"),
+        Err(abnormal_end) => panic!("{}", abnormal_end.to_string_lossy()),
     };
     let call_site = Span::call_site();
     let mut streams = vec![TokenStream::new(); bounds.len() - 1];
@@ -51,7 +51,7 @@ impl Iterator for Builder<'_> {
         };
         Some(match tree.kind {
             OutputKind::FromItem => self.item[origin].clone(),
-            OutputKind::Ident => TokenTree::Ident(Ident::new(tree.text.as_str(), span)),
+            OutputKind::Ident => TokenTree::Ident(Ident::new(tree.text(), span)),
             OutputKind::Punct => {
                 let spacing = if tree.joint { Spacing::Joint } else { Spacing::Alone };
                 let mut punct = Punct::new(tree.symbol as char, spacing);
@@ -59,7 +59,7 @@ impl Iterator for Builder<'_> {
                 TokenTree::Punct(punct)
             }
             OutputKind::String => {
-                let mut literal = Literal::string(tree.text.as_str());
+                let mut literal = Literal::string(tree.text());
                 literal.set_span(span);
                 TokenTree::Literal(literal)
             }

@@ -44,8 +44,7 @@ template <class BodyOf>
 TokenStream match_arms(const VariantList& variants, TextStore& texts, BodyOf body_of) {
   TokenStream arms;
   for (const VariantEntry& entry : variants) {
-    const TokenStream arm = quote("$ => { $ }", variant_pattern(entry, texts), body_of(entry));
-    arms.append(arm);
+    arms.append(quote("$ => { $ }", variant_pattern(entry, texts), body_of(entry)));
   }
   return arms;
 }

@@ -32,6 +32,11 @@ void TokenStream::append(TokenSlice tokens) {
   tokens_.insert(tokens_.end(), tokens.begin(), tokens.end());
 }
 
+void TokenStream::append(TokenStream&& tokens) {
+  if (!tokens_.empty()) return append(TokenSlice(tokens));
+  tokens_ = std::move(tokens.tokens_);
+}
+
 void TokenStream::loosen_seam(const Token& next) {
   if (tokens_.empty()) return;
   Token& last = tokens_.back();

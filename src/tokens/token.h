@@ -79,6 +79,7 @@ class TokenStream {
   void reserve(std::size_t size);
   void append(const Token& token);
   void append(TokenSlice tokens);
+  void append(TokenStream&& tokens);
 
   operator TokenSlice() const { return tokens_; }
 

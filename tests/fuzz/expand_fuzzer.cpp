@@ -123,7 +123,7 @@ void check(TokenSlice item) {
   const bool is_union = input && input->kind == ItemKind::Union;
   require((answer.stream_count == 0) == is_union, "a union ends abnormally, and nothing else does");
   if (!is_union) {
-    const std::string_view first(answer.trees[0].text.data, answer.trees[0].text.size);
+    const std::string_view first(answer.trees[0].text, answer.trees[0].text_size);
     require((input && first == "impl") || (first == ":" && answer.stream_bounds[1] == 8),
             "the answer is an implementation or a compile error");
   }
