@@ -35,6 +35,10 @@ bool Cursor::at_any(std::initializer_list<std::string_view> texts) const {
 
 bool Cursor::at_name() const { return peek().kind == TokenKind::Ident && !is_keyword(peek().text); }
 
+bool Cursor::at_lifetime() const {
+  return at("'") && current_ + 1 != limit_ && current_[1].kind == TokenKind::Ident;
+}
+
 bool Cursor::at_literal() const {
   return peek().kind == TokenKind::Literal || at("true") || at("false");
 }

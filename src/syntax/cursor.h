@@ -34,7 +34,7 @@ class Cursor {
   /// Whether an identifier comes next that some edition allows as a name.
   bool at_name() const;
 
-  bool at_lifetime() const { return at("'") && next().peek().kind == TokenKind::Ident; }
+  bool at_lifetime() const;
   bool at_lone_colon() const { return at(":") && !at("::"); }
   bool at_literal() const;
   bool at_group() const { return peek().kind == TokenKind::Open; }

@@ -80,8 +80,9 @@ void Parser::expect_comma_or(std::string_view close) {
 
 Cursor Parser::beyond_fragment() const { return {partner(fragment_open()) + 1, limit_}; }
 
-bool Parser::fragment_just_ended() const {
-  return position_ != tokens_.data() && is_invisible_close(position_[-1]);
+bool Parser::was_one_fragment(Mark mark) const {
+  const TokenSlice tokens = tokens_since(mark);
+  return tokens.front().is_invisible() && partner(&tokens.front()) == &tokens.back();
 }
 
 void Parser::fragment_as_either(Rule first, Rule second) {

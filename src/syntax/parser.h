@@ -60,8 +60,8 @@ class Parser : public Cursor {
   bool at_fragment() const { return fragment_open() != nullptr; }
   /// What follows the fragment that starts here.
   Cursor beyond_fragment() const;
-  /// Whether the last token was the last of an invisible group.
-  bool fragment_just_ended() const;
+  /// Whether the tokens consumed since `mark` were one fragment.
+  bool was_one_fragment(Mark mark) const;
   /// Parses the whole of the fragment that starts here with `rule`.
   template <class FragmentRule>
   void fragment(FragmentRule rule) {

@@ -71,6 +71,8 @@ TEST(Parser, SaysWhatItExpectedAndWhere) {
       {"struct S(impl);", "expected a trait or a lifetime at )"},
       {"enum E { A = 1 + }", "expected an expression at }"},
       {"enum E { A = { a b } }", "expected `;` at b"},
+      {"enum E { A = { continue «'a» b } }", "expected `;` at b"},
+      {"struct S(&'«a B»);", "expected a type at '"},
       {"enum E { A = { let = 1; } }", "expected a pattern at ="},
       {"struct S(«A B»);", "expected the end of the macro fragment at B"},
       {"struct S(a::«B, C::»d);", "expected a macro fragment that is a whole piece of syntax at «"},

@@ -109,6 +109,7 @@ TEST(Rewrite, SeesThroughInvisibleGroups) {
       "«$T», ««$T»», &$«'a» «dyn T + $'a», A<$«'a», «$T», «» «&$'a $T»>, [«$T»; «1 + 0 as $T»]",
       "«T»::Name, «T»<$T>, «T»!(T), «Fn»($T), <«$T» as «T»>::T, dyn «T<$T>» + $«'a»",
       "Box<«T» + T>, Box<$«'a» + T>, Box<«$'a + T»>, A<«T» = $T>, fn(«$T») -> «$T»",
+      "&«$«'a» &» $T, (dyn «T,»), «dyn «T «»»»",
       "A<«1», «-1 + 0 as $T», «{ T }», «T * 2», «f::<$T>()», «(T, 1)», «[T; 1].len()»>",
   });
   check_statements({

@@ -82,8 +82,11 @@ bool is_balanced(TokenSlice tokens) {
 
 // Prints a node from its children and the tokens between them. Gives the node after its last one.
 std::size_t print_node(const Type& type, std::size_t index, TokenStream& printed) {
-  TokenSlice rest = type.nodes[index++].tokens;
-  require(!rest.empty() && is_balanced(rest), "a node is a run of whole token trees");
+  const Node& node = type.nodes[index];
+  if (index++ == 0 || node.kind == NodeKind::Lifetime || path_single_ident(node.tokens)) {
+    require(is_balanced(node.tokens), "what is printed or replaced holds whole groups");
+  }
+  TokenSlice rest = node.tokens;
   while (index < type.nodes.size() && type.nodes[index].tokens.data() < rest.data() + rest.size()) {
     const TokenSlice child = type.nodes[index].tokens;
     require(child.data() >= rest.data() && &child.back() <= &rest.back(),

@@ -128,7 +128,7 @@ void member(Parser& p) {
   if (p.peek().kind == TokenKind::Literal) {
     p.bump();
     // In `x.0. name` the second dot is part of the literal.
-    if (!p.at_name() || p.fragment_just_ended()) return;
+    if (!p.at_name()) return;
   }
   p.expect_name();
   if (p.consume_if("::")) generic_arguments(p);

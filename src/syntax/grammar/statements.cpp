@@ -71,7 +71,8 @@ bool statement(Parser& p) {
 void statements(Parser& p) {
   while (!p.at_close()) {
     if (p.consume_if(";")) continue;
-    if (statement(p) && !p.at_close() && !p.fragment_just_ended()) p.expect(";");
+    const Parser::Mark start = p.mark();
+    if (statement(p) && !p.at_close() && !p.was_one_fragment(start)) p.expect(";");
   }
 }
 
