@@ -9,6 +9,10 @@ mod output;
 
 use proc_macro::TokenStream;
 
+#[cfg(doctest)]
+#[doc = include_str!("../../README.md")]
+struct Readme;
+
 #[doc = include_str!("derive.md")]
 #[proc_macro_derive(BrinTock, attributes(brintock))]
 pub fn bt_derive(item: TokenStream) -> TokenStream {
