@@ -62,6 +62,10 @@ TokenSlice Parser::skip_group() {
   return contents;
 }
 
+Cursor Parser::beyond_group(const Cursor& group) const {
+  return {partner(&group.peek()) + 1, limit_};
+}
+
 void Parser::skip_tree() {
   if (at_group()) {
     skip_group();
@@ -79,11 +83,6 @@ void Parser::expect_comma_or(std::string_view close) {
 }
 
 Cursor Parser::beyond_fragment() const { return {partner(fragment_open()) + 1, limit_}; }
-
-bool Parser::was_one_fragment(Mark mark) const {
-  const TokenSlice tokens = tokens_since(mark);
-  return tokens.front().is_invisible() && partner(&tokens.front()) == &tokens.back();
-}
 
 void Parser::fragment_as_either(Rule first, Rule second) {
   first_rule_failed_.resize(tokens_.size());

@@ -48,6 +48,8 @@ class Parser : public Cursor {
   const Ident& expect_name();
   /// Consumes the group that opens here, and gives its contents unread.
   TokenSlice skip_group();
+  /// What follows the group that opens at `group`.
+  Cursor beyond_group(const Cursor& group) const;
   /// Consumes one token, or one whole group.
   void skip_tree();
   /// Ends the parse with "expected ..." at the current token.
@@ -60,8 +62,6 @@ class Parser : public Cursor {
   bool at_fragment() const { return fragment_open() != nullptr; }
   /// What follows the fragment that starts here.
   Cursor beyond_fragment() const;
-  /// Whether the tokens consumed since `mark` were one fragment.
-  bool was_one_fragment(Mark mark) const;
   /// Parses the whole of the fragment that starts here with `rule`.
   template <class FragmentRule>
   void fragment(FragmentRule rule) {

@@ -38,7 +38,7 @@ TEST(Parser, FindsTheFieldsOfAnyItem) {
       {"struct S<const N: u8 = M, const B: bool = «1 > 2»> where;", ""},
       {"struct S<> where 'a: 'b + 'c, 'a:, for<'x> &'x T: A + 'a, <T>::U:, [T; 1]: A { a: A }",
        "a: A;"},
-      {"struct S(A) where fn() -> A: B, «for<'x> fn()»: B, «'a»: «'b»,;", "A;"},
+      {"struct S(A) where fn() -> A: B, «for<'x> fn()»: B, «'a»: «'b», 'a + A: B,;", "A;"},
       {"enum E where A: B { A = f::<X, Y>() << 2, #[a] pub B(A) = a < b, C { c: C } = |a, b| 1, }",
        "A; c: C;"},
       {"«#[«a»] «» struct S<«'a», T: «A» = «B»> { «pub(crate)» a: «A», «» b: B }»",

@@ -68,7 +68,8 @@ TEST(Rewrite, Expressions) {
       "T..T; ..T; T..; ..; T..=0 as $T; ..=T; (T.., ..); 1..2",
       "(); (T,); []; [T, 0 as $T,]; [T; 0 as $T]; #[a] T; T { T, T: 0 as $T, 0: T, #[a] T, ..T }",
       "|| T; |T, (T, _): $T, #[a] &T| -> $T { T }; move |T| T; async move || T; async { T }",
-      "for<$'x> |T: &$'x $T| T; async move { T }; async + dyn + try",
+      "for<$'x> |T: &$'x $T| T; async move { T }; match async { T } { _ => T } a.0. 1",
+      "async + dyn + try; async { a: 0 as $T }.a; if async { T } else { T } while async {} T",
       "$'x: loop { break $'x; break $'x 0 as $T; continue $'x; break $'y: { T }; return; }",
       "if T { T } else if let T(T) | T = T && T == (T { T }) { return 0 as $T } else { T }",
       "$'x: while T < T { continue } for T in T.. { break } for <$T>::N in T {} while break {}",
@@ -116,6 +117,9 @@ TEST(Rewrite, SeesThroughInvisibleGroups) {
       "if «T { T }» «{ T }» else «{ T }» «T» { T }; «T»::<$T>(); «T»!(T); «0 as $T» < T",
       "0 as «$T» < T; $«'x»: loop { break $«'x» «T» }; |«T | T», «T»(T): $T| T",
       "«let T: $T = T» [T; 1]; «{}» <$T>::f(); «struct T;» «» fn f() «{}» «f()» «T» != T",
+      "«unsafe { T } * 2» + 1; «{ T }.f()» as $T; match T { _ => «{ T } + 1» as $T } T",
+      "«m!(T);» #[a] «m! {}» «#[a] f()» «T» { let T: $T; } «T» { #[a] T: 0 as $T }.T",
+      "for _ in 0..«{ 1 } + 2» {} a as *const «$T» < T; let («m!()»..=«m!()», _);",
       "match T { «T | T» | «1»..=«2» => «{}» «T» { T } => «T», }",
   });
 }

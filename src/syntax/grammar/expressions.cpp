@@ -18,11 +18,11 @@ constexpr std::string_view binary_operators[] = {
 void operand(Parser& p, Structs structs);
 void operation(Parser& p, Structs structs);
 
-bool at_operand(const Cursor& c, Structs structs) {
-  if (c.at("{")) return structs == Structs::Allowed;
-  return c.at_literal() || c.at_group() || at_path(c) || at_block_like(c) ||
-         c.at_any({"-", "!", "*", "&", "|", "<", "..", "#", "_"}) ||
-         c.at_any({"move", "return", "break", "continue", "let"});
+bool at_operand(const Parser& p, Structs structs) {
+  if (p.at("{")) return structs == Structs::Allowed || p.at_fragment();
+  return p.at_literal() || p.at_group() || at_path(p) || at_block_like(p) ||
+         p.at_any({"-", "!", "*", "&", "|", "<", "..", "#", "_"}) ||
+         p.at_any({"move", "return", "break", "continue", "let"});
 }
 
 // `#[attribute] name: value`, `name` or `..base`
@@ -36,11 +36,24 @@ void struct_literal_field(Parser& p) {
   p.expect_name();
 }
 
+// `{ a: 1, b }`
+void struct_literal_body(Parser& p) {
+  p.expect("{");
+  list_until(p, "}", struct_literal_field);
+}
+
+// Whether the braces here cannot be a block. `{}`, `{ a }` and `{ ..a }` read the same as either.
+bool at_struct_literal_body(const Parser& p, const Cursor& braces) {
+  Cursor c = braces.next();
+  while (c.at("#") && c.next().at("[")) c = p.beyond_group(c.next());
+  return (c.at_name() || c.at_literal()) && (c.next().at_lone_colon() || c.next().at(","));
+}
+
 // `a::b`, `a::b!(tokens)` or `a::B { field: value }`
 void path_expression(Parser& p, Structs structs) {
   qualified_path(p, PathStyle::Expression);
   if (consume_macro_arguments(p)) return;
-  if (structs == Structs::Allowed && p.consume_if("{")) list_until(p, "}", struct_literal_field);
+  if (structs == Structs::Allowed && p.at("{")) struct_literal_body(p);
 }
 
 // `[a, b]` or `[a; n]`
@@ -63,11 +76,19 @@ void closure_parameter(Parser& p) {
   if (p.consume_if(":")) type(p);
 }
 
-// In the 2015 edition `async` is also a name.
-bool at_closure_or_async_block(const Cursor& c, Structs structs) {
-  if (c.at("async") && c.next().at("{")) return structs == Structs::Allowed;
-  if (c.at("async")) return c.next().at_any({"move", "|"});
-  return c.at_any({"|", "move"}) || at_closure_binder(c);
+// In the 2015 edition `async` is a name: `async { a: 1 }` is a struct, and in `if async {} else {}`
+// the braces are no part of the condition.
+bool at_async_block(const Parser& p, Structs structs) {
+  if (!p.at("async") || !p.next().at("{")) return false;
+  if (structs == Structs::Allowed) return !at_struct_literal_body(p, p.next());
+  const Cursor beyond = p.beyond_group(p.next());
+  if (beyond.peek().kind == TokenKind::Ident) return beyond.at("as");
+  return !beyond.at_close() && !beyond.at_any({";", ","});
+}
+
+bool at_closure_or_async_block(const Parser& p, Structs structs) {
+  if (p.at("async")) return p.next().at_any({"move", "|"}) || at_async_block(p, structs);
+  return p.at_any({"|", "move"}) || at_closure_binder(p);
 }
 
 // `async move |a, b: B| body`, `|| -> T { ... }` or `async move { ... }`
@@ -90,13 +111,12 @@ void break_expression(Parser& p, Structs structs) {
   if (at_operand(p, structs)) expression(p);
 }
 
-// A fragment is an expression of its own, unless it is a label or a path that goes on after it.
-bool at_grouped_expression(const Parser& p, Structs structs) {
-  if (!p.at_fragment()) return false;
-  const Cursor beyond = p.beyond_fragment();
-  if (p.at_lifetime()) return !beyond.at(":");
-  if (beyond.at("{")) return structs == Structs::Forbidden;
-  return !beyond.at("::") && !at_macro_arguments(beyond);
+// A fragment. Braces after it make it the path of a struct literal, or start the next statement.
+void grouped_expression(Parser& p, Structs structs) {
+  p.fragment(expression);
+  if (structs == Structs::Forbidden || !p.at("{")) return;
+  if (at_struct_literal_body(p, p)) return struct_literal_body(p);
+  block(p);
 }
 
 void primary(Parser& p, Structs structs) {
@@ -126,8 +146,8 @@ void primary(Parser& p, Structs structs) {
 // `name`, `name::<T>` or `0`, after a dot
 void member(Parser& p) {
   if (p.peek().kind == TokenKind::Literal) {
-    p.bump();
-    // In `x.0. name` the second dot is part of the literal.
+    // In `x.0. 1` and `x.0. name` the second dot is part of the literal.
+    while (p.peek().kind == TokenKind::Literal) p.bump();
     if (!p.at_name()) return;
   }
   p.expect_name();
@@ -179,8 +199,8 @@ void range(Parser& p, Structs structs) {
 
 void operand(Parser& p, Structs structs) {
   const Parser::Nesting nesting(p);
-  if (at_grouped_expression(p, structs)) {
-    p.fragment(expression);
+  if (at_grouped_expression(p)) {
+    grouped_expression(p, structs);
   } else if (consume_prefix(p)) {
     return operand(p, structs);
   } else if (p.at("..")) {
@@ -203,7 +223,7 @@ bool consume_binary_operator(Parser& p) {
 void operators(Parser& p, Structs structs) {
   while (true) {
     if (p.consume_if("as")) {
-      cast_type(p);
+      type_node(p, TypePlace::Cast);
     } else if (p.at("..")) {
       range(p, structs);
     } else if (consume_binary_operator(p)) {
@@ -222,6 +242,14 @@ void operation(Parser& p, Structs structs) {
 }  // namespace
 
 void expression(Parser& p) { operation(p, Structs::Allowed); }
+
+// A fragment is an expression of its own, unless it is a label or a path that goes on after it.
+bool at_grouped_expression(const Parser& p) {
+  if (!p.at_fragment()) return false;
+  const Cursor beyond = p.beyond_fragment();
+  if (p.at_lifetime()) return !beyond.at(":");
+  return !beyond.at("::") && !at_macro_arguments(beyond);
+}
 
 // An expression that a block follows, as after `if` or `match`
 void condition(Parser& p) { operation(p, Structs::Forbidden); }

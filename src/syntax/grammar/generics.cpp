@@ -82,10 +82,8 @@ void const_param(Parser& p) {
 // `'a: 'b` or `for<'a> Type: A + B`
 void where_predicate(Parser& p) {
   outer_attributes(p);
-  if (p.at_lifetime()) {
-    lifetime(p);
-    p.expect(":");
-    lifetime_bounds(p);
+  if (p.at_lifetime() && p.next().next().at(":")) {
+    lifetime_param(p);
   } else {
     if (!p.at_fragment()) binder(p);
     type_predicate(p);
@@ -129,7 +127,7 @@ void where_clause(Parser& p) {
 void type_predicate(Parser& p) {
   type(p);
   p.expect(":");
-  if (at_bound(p)) bounds(p, Plus::Allowed);
+  if (at_bound(p)) bounds(p, TypePlace::Free);
 }
 
 // `'a`
@@ -156,10 +154,10 @@ bool at_bound(const Cursor& c) {
 }
 
 // `A + 'a + B`, with at least one bound
-void bounds(Parser& p, Plus plus) {
+void bounds(Parser& p, TypePlace place) {
   if (!at_bound(p)) p.fail("a trait or a lifetime");
   bound(p);
-  if (plus == Plus::Allowed) more_bounds(p);
+  if (place == TypePlace::Free) more_bounds(p);
 }
 
 // `+ A + B +`, or nothing

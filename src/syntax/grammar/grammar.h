@@ -7,8 +7,14 @@
 
 namespace brintock::grammar {
 
-/// Whether a `+` after a type adds a bound to it. In `&T + 1` and `x as T + 1` it does not.
-enum class Plus : bool { Forbidden, Allowed };
+/// Where a type stands, which decides what after it is still part of it.
+enum class TypePlace : std::uint8_t {
+  Free,
+  /// After `&`, `*const` or `->`, where a `+` adds no bound to the type.
+  Tight,
+  /// After `as`, where in addition a `<` after a fragment compares.
+  Cast,
+};
 
 /// Whether generic arguments need `::` before them, as they do in expressions and patterns.
 enum class PathStyle : bool { Type, Expression };
@@ -39,7 +45,7 @@ void type_predicate(Parser& p);
 void lifetime(Parser& p);
 void binder(Parser& p);
 bool at_bound(const Cursor& c);
-void bounds(Parser& p, Plus plus);
+void bounds(Parser& p, TypePlace place);
 void more_bounds(Parser& p);
 
 // paths.cpp
@@ -56,12 +62,12 @@ void const_argument(Parser& p);
 // types.cpp
 void type(Parser& p);
 /// Gives the type's node or, for a type in parentheses or in a fragment, that of the one inside.
-NodeId type_node(Parser& p, Plus plus);
-void cast_type(Parser& p);
-void return_type(Parser& p);
+NodeId type_node(Parser& p, TypePlace place);
+void return_type(Parser& p, TypePlace place);
 
 // expressions.cpp
 void expression(Parser& p);
+bool at_grouped_expression(const Parser& p);
 void condition(Parser& p);
 void rest_of_expression(Parser& p);
 void signed_literal(Parser& p);

@@ -11,7 +11,7 @@ bool at_segment(const Cursor& c) {
 void type_arguments(Parser& p) {
   if (!p.consume_if("(")) return generic_arguments(p);
   list_until(p, ")", type);
-  return_type(p);
+  return_type(p, TypePlace::Tight);
 }
 
 // `a::b<T>::c`
@@ -40,7 +40,7 @@ std::optional<NodeId> type_or_constant(Parser& p) {
   } else if (at_fragment_argument(p)) {
     p.fragment_as_either(type, expression);
   } else {
-    const NodeId node = type_node(p, Plus::Allowed);
+    const NodeId node = type_node(p, TypePlace::Free);
     if (p.node(node).kind == NodeKind::TypePath) return node;
   }
   return std::nullopt;
@@ -57,7 +57,7 @@ void generic_argument(Parser& p) {
     type_or_constant(p);
   } else {
     p.expect(":");
-    if (at_bound(p)) bounds(p, Plus::Allowed);
+    if (at_bound(p)) bounds(p, TypePlace::Free);
   }
 }
 

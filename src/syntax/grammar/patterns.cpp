@@ -7,10 +7,11 @@ bool at_signed_literal(const Cursor& c) { return c.at_literal() || c.at("-"); }
 
 bool at_qualified_path(const Cursor& c) { return at_path(c) || c.at("<"); }
 
-// `-1` or `u8::MAX`
+// `-1`, `u8::MAX` or `a!(tokens)`
 void range_bound(Parser& p) {
-  if (at_qualified_path(p)) return qualified_path(p, PathStyle::Expression);
-  signed_literal(p);
+  if (!at_qualified_path(p)) return signed_literal(p);
+  qualified_path(p, PathStyle::Expression);
+  consume_macro_arguments(p);
 }
 
 // `..=end`, `...end`, `..end`, `..`, or nothing
@@ -39,7 +40,8 @@ void path_pattern(Parser& p) {
   qualified_path(p, PathStyle::Expression);
   if (p.consume_if("(")) return list_until(p, ")", pattern);
   if (p.consume_if("{")) return list_until(p, "}", field_pattern);
-  if (!consume_macro_arguments(p)) range_end(p);
+  consume_macro_arguments(p);
+  range_end(p);
 }
 
 }  // namespace

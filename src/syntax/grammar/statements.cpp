@@ -7,12 +7,14 @@ namespace {
 
 void statements(Parser& p);
 
-// `a::b! { tokens }`
-bool at_braced_macro(Cursor c) {
-  if (!at_path(c)) return false;
-  if (!c.at("::")) c = c.next();
+// `a::b! { tokens }` or `a::b!(tokens);`
+bool at_macro_statement(const Parser& p) {
+  if (!at_path(p)) return false;
+  Cursor c = p.at("::") ? Cursor(p) : p.next();
   while (c.at("::") && c.next().next().peek().kind == TokenKind::Ident) c = c.next().next().next();
-  return c.at("!") && c.next().at("{");
+  if (!at_macro_arguments(c)) return false;
+  if (p.beyond_group(c.next()).at(";")) return true;
+  return c.next().at("{") && (!p.at_fragment() || p.beyond_fragment().at("!"));
 }
 
 // After a block that starts a statement, only `.` and `?` carry on. Gives whether they did.
@@ -29,12 +31,19 @@ bool leading_expression(Parser& p) {
     expression(p);
     return true;
   }
-  if (p.at_fragment() && !(p.at_lifetime() && p.beyond_fragment().at(":"))) {
-    p.fragment(expression);
-  } else {
+  if (!at_grouped_expression(p)) {
     block_like(p);
+    return consume_continuation(p);
   }
-  return consume_continuation(p);
+
+  // A fragment that only starts with a block, such as `{ 1 } + 2`, is an operand like any other.
+  bool is_operand = false;
+  p.fragment([&](Parser&) {
+    is_operand = leading_expression(p) || !p.at_close();
+    rest_of_expression(p);
+  });
+  if (is_operand) rest_of_expression(p);
+  return is_operand || consume_continuation(p);
 }
 
 // `let pattern: Type = value else { ... }`
@@ -50,7 +59,6 @@ void let_statement(Parser& p) {
 
 // Gives whether the statement needs a `;` after it.
 bool statement(Parser& p) {
-  outer_attributes(p);
   if (p.at("let")) {
     let_statement(p);
     return true;
@@ -59,7 +67,7 @@ bool statement(Parser& p) {
     raw_item(p);
     return false;
   }
-  if (at_braced_macro(p) && (!p.at_fragment() || p.beyond_fragment().at("!"))) {
+  if (at_macro_statement(p)) {
     path(p, PathStyle::Expression);
     consume_macro_arguments(p);
     return consume_continuation(p);
@@ -67,12 +75,15 @@ bool statement(Parser& p) {
   return leading_expression(p);
 }
 
-// A macro passes a statement on without its `;`, and need not add one.
+// `#[attribute] a; b; c`
 void statements(Parser& p) {
   while (!p.at_close()) {
     if (p.consume_if(";")) continue;
-    const Parser::Mark start = p.mark();
-    if (statement(p) && !p.at_close() && !p.was_one_fragment(start)) p.expect(";");
+    // A macro passes a statement on without its `;`, and need not add one.
+    bool from_macro = p.at_fragment();
+    outer_attributes(p);
+    from_macro = (from_macro || p.at_fragment()) && !p.at_lifetime();
+    if (statement(p) && !p.at_close() && !from_macro) p.expect(";");
   }
 }
 

@@ -3,17 +3,20 @@
 namespace brintock::grammar {
 namespace {
 
-// A fragment is a type of its own, unless it is a path that goes on after it.
-bool at_grouped_type(const Parser& p) {
+TypePlace tightened(TypePlace place) { return place == TypePlace::Free ? TypePlace::Tight : place; }
+
+// A fragment is a type of its own, unless it is a bound or a path that goes on after it.
+bool at_grouped_type(const Parser& p, TypePlace place) {
   if (!p.at_fragment()) return false;
-  if (p.at_lifetime()) return !p.beyond_fragment().at("+");
   const Cursor beyond = p.beyond_fragment();
-  return !beyond.at("::") && !at_type_arguments(beyond) && !at_macro_arguments(beyond);
+  if (p.at_lifetime()) return !beyond.at("+");
+  if (at_type_arguments(beyond)) return place == TypePlace::Cast;
+  return !beyond.at("::") && !at_macro_arguments(beyond);
 }
 
 NodeId grouped_type(Parser& p) {
   NodeId inner{};
-  p.fragment([&](Parser&) { inner = type_node(p, Plus::Allowed); });
+  p.fragment([&](Parser&) { inner = type_node(p, TypePlace::Free); });
   return inner;
 }
 
@@ -21,7 +24,7 @@ NodeId grouped_type(Parser& p) {
 std::optional<NodeId> tuple_type(Parser& p) {
   p.expect("(");
   if (p.consume_if(")")) return std::nullopt;
-  const NodeId first = type_node(p, Plus::Allowed);
+  const NodeId first = type_node(p, TypePlace::Free);
   if (p.consume_if(")")) return first;
   p.expect_comma_or(")");
   list_until(p, ")", type);
@@ -29,18 +32,18 @@ std::optional<NodeId> tuple_type(Parser& p) {
 }
 
 // `&'a mut T`
-void reference_type(Parser& p) {
+void reference_type(Parser& p, TypePlace place) {
   p.expect("&");
   if (p.at_lifetime()) lifetime(p);
   p.consume_if("mut");
-  type_node(p, Plus::Forbidden);
+  type_node(p, tightened(place));
 }
 
 // `*const T`
-void pointer_type(Parser& p) {
+void pointer_type(Parser& p, TypePlace place) {
   p.expect("*");
   if (!p.consume_if("const") && !p.consume_if("mut")) p.fail("`const` or `mut`");
-  type_node(p, Plus::Forbidden);
+  type_node(p, tightened(place));
 }
 
 // `[T]` or `[T; N]`
@@ -64,20 +67,20 @@ void function_parameter(Parser& p) {
 bool at_function_pointer(const Cursor& c) { return c.at_any({"fn", "unsafe", "extern"}); }
 
 // `unsafe extern "C" fn(a: A, ...) -> B`
-void function_pointer_type(Parser& p) {
+void function_pointer_type(Parser& p, TypePlace place) {
   p.consume_if("unsafe");
   if (p.consume_if("extern") && p.at_literal()) p.bump();
   p.expect("fn");
   p.expect("(");
   list_until(p, ")", function_parameter);
-  return_type(p);
+  return_type(p, place);
 }
 
 // `for<'a> fn(&'a T)` or `for<'a> Trait<'a> + Send`
-void higher_ranked_type(Parser& p, Plus plus) {
+void higher_ranked_type(Parser& p, TypePlace place) {
   binder(p);
-  if (at_function_pointer(p)) return function_pointer_type(p);
-  bounds(p, plus);
+  if (at_function_pointer(p)) return function_pointer_type(p, place);
+  bounds(p, place);
 }
 
 // In the 2015 edition `dyn` is also a name. `dyn ::Trait` can be read as a path in any edition.
@@ -86,29 +89,29 @@ bool at_bounds_keyword(const Cursor& c) {
 }
 
 // A type that nothing after it can turn into the first bound of a trait object.
-void closed_type(Parser& p, Plus plus) {
-  if (p.at("&")) return reference_type(p);
+void closed_type(Parser& p, TypePlace place) {
+  if (p.at("&")) return reference_type(p, place);
   if (p.at("[")) return array_type(p);
-  if (p.at("*")) return pointer_type(p);
-  if (p.at("for")) return higher_ranked_type(p, plus);
-  if (at_function_pointer(p)) return function_pointer_type(p);
+  if (p.at("*")) return pointer_type(p, place);
+  if (p.at("for")) return higher_ranked_type(p, place);
+  if (at_function_pointer(p)) return function_pointer_type(p, place);
   if (at_bounds_keyword(p)) {
     p.bump();
-    return bounds(p, plus);
+    return bounds(p, place);
   }
-  if (p.at("?") || (p.at_lifetime() && p.next().next().at("+"))) return bounds(p, plus);
+  if (p.at("?") || (p.at_lifetime() && p.next().next().at("+"))) return bounds(p, place);
   if (!p.consume_if("!") && !p.consume_if("_")) p.fail("a type");
 }
 
 }  // namespace
 
-void type(Parser& p) { type_node(p, Plus::Allowed); }
+void type(Parser& p) { type_node(p, TypePlace::Free); }
 
-NodeId type_node(Parser& p, Plus plus) {
+NodeId type_node(Parser& p, TypePlace place) {
   const Parser::Nesting nesting(p);
   const NodeId node = p.open(NodeKind::Type);
   std::optional<NodeId> possible_trait;
-  if (at_grouped_type(p)) {
+  if (at_grouped_type(p, place)) {
     possible_trait = grouped_type(p);
   } else if (p.at("(")) {
     possible_trait = tuple_type(p);
@@ -117,11 +120,11 @@ NodeId type_node(Parser& p, Plus plus) {
     if (!consume_macro_arguments(p)) p.node(node).kind = NodeKind::TypePath;
     possible_trait = node;
   } else {
-    closed_type(p, plus);
+    closed_type(p, place);
   }
 
   // `Trait + Send` is a trait object without its `dyn`, in which `Trait` is no type.
-  if (possible_trait && plus == Plus::Allowed && p.at("+")) {
+  if (possible_trait && place == TypePlace::Free && p.at("+")) {
     p.node(*possible_trait).kind = NodeKind::Type;
     more_bounds(p);
   }
@@ -129,15 +132,9 @@ NodeId type_node(Parser& p, Plus plus) {
   return possible_trait.value_or(node);
 }
 
-// The type after `as`. In `x as $type < y` the `<` compares.
-void cast_type(Parser& p) {
-  if (p.at_fragment() && p.beyond_fragment().at("<")) return p.fragment(type);
-  type_node(p, Plus::Forbidden);
-}
-
 // `-> T`, or nothing
-void return_type(Parser& p) {
-  if (p.consume_if("->")) type_node(p, Plus::Forbidden);
+void return_type(Parser& p, TypePlace place) {
+  if (p.consume_if("->")) type_node(p, tightened(place));
 }
 
 }  // namespace brintock::grammar
