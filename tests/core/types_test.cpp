@@ -120,6 +120,7 @@ TEST(Rewrite, SeesThroughInvisibleGroups) {
       "«unsafe { T } * 2» + 1; «{ T }.f()» as $T; match T { _ => «{ T } + 1» as $T } T",
       "«m!(T);» #[a] «m! {}» «#[a] f()» «T» { let T: $T; } «T» { #[a] T: 0 as $T }.T",
       "for _ in 0..«{ 1 } + 2» {} a as *const «$T» < T; let («m!()»..=«m!()», _);",
+      "while break T «{ 0 as $T }» while break «1» {} T",
       "match T { «T | T» | «1»..=«2» => «{}» «T» { T } => «T», }",
   });
 }

@@ -49,11 +49,16 @@ bool at_struct_literal_body(const Parser& p, const Cursor& braces) {
   return (c.at_name() || c.at_literal()) && (c.next().at_lone_colon() || c.next().at(","));
 }
 
+// A block that a macro passes in is never the body of a struct literal.
+bool at_braces_of_path(const Parser& p, Structs structs) {
+  return structs == Structs::Allowed && p.at("{") && !p.at_fragment();
+}
+
 // `a::b`, `a::b!(tokens)` or `a::B { field: value }`
 void path_expression(Parser& p, Structs structs) {
   qualified_path(p, PathStyle::Expression);
   if (consume_macro_arguments(p)) return;
-  if (structs == Structs::Allowed && p.at("{")) struct_literal_body(p);
+  if (at_braces_of_path(p, structs)) struct_literal_body(p);
 }
 
 // `[a, b]` or `[a; n]`
@@ -113,8 +118,9 @@ void break_expression(Parser& p, Structs structs) {
 
 // A fragment. Braces after it make it the path of a struct literal, or start the next statement.
 void grouped_expression(Parser& p, Structs structs) {
+  const bool may_be_path = at_path(p);
   p.fragment(expression);
-  if (structs == Structs::Forbidden || !p.at("{")) return;
+  if (!may_be_path || !at_braces_of_path(p, structs)) return;
   if (at_struct_literal_body(p, p)) return struct_literal_body(p);
   block(p);
 }
