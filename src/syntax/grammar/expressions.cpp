@@ -25,6 +25,8 @@ bool at_operand(const Parser& p, Structs structs) {
          p.at_any({"move", "return", "break", "continue", "let"});
 }
 
+bool at_member(const Cursor& c) { return c.at_name() || c.peek().kind == TokenKind::Literal; }
+
 // `#[attribute] name: value`, `name` or `..base`
 void struct_literal_field(Parser& p) {
   outer_attributes(p);
@@ -46,7 +48,7 @@ void struct_literal_body(Parser& p) {
 bool at_struct_literal_body(const Parser& p, const Cursor& braces) {
   Cursor c = braces.next();
   while (c.at("#") && c.next().at("[")) c = p.beyond_group(c.next());
-  return (c.at_name() || c.at_literal()) && (c.next().at_lone_colon() || c.next().at(","));
+  return at_member(c) && (c.next().at_lone_colon() || c.next().at(","));
 }
 
 // A block that a macro passes in is never the body of a struct literal.
@@ -275,8 +277,7 @@ void signed_literal(Parser& p) {
 
 // `name:` or `0:` in a struct literal or a struct pattern
 bool consume_member_and_colon(Parser& p) {
-  if (!(p.at_name() || p.peek().kind == TokenKind::Literal) || !p.next().at_lone_colon())
-    return false;
+  if (!at_member(p) || !p.next().at_lone_colon()) return false;
   p.bump();
   p.expect(":");
   return true;
