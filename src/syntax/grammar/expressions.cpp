@@ -136,7 +136,7 @@ void primary(Parser& p, Structs structs) {
     array(p);
   } else if (at_closure_or_async_block(p, structs)) {
     closure_or_async_block(p, structs);
-  } else if (at_path(p) || p.at("<")) {
+  } else if (at_qualified_path(p)) {
     path_expression(p, structs);
   } else if (at_block_like(p)) {
     block_like(p);
@@ -267,6 +267,8 @@ void rest_of_expression(Parser& p) {
   postfixes(p);
   operators(p, Structs::Allowed);
 }
+
+bool at_signed_literal(const Cursor& c) { return c.at_literal() || c.at("-"); }
 
 // `1` or `-1`
 void signed_literal(Parser& p) {

@@ -126,6 +126,11 @@ void where_clause(Parser& p) {
 // `Type: A + B`
 void type_predicate(Parser& p) {
   type(p);
+  colon_and_bounds(p);
+}
+
+// `: A + B`, or the colon alone
+void colon_and_bounds(Parser& p) {
   p.expect(":");
   if (at_bound(p)) bounds(p, TypePlace::Free);
 }

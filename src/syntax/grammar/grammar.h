@@ -42,6 +42,7 @@ void raw_tokens(Parser& p);
 Generics generics(Parser& p);
 void where_clause(Parser& p);
 void type_predicate(Parser& p);
+void colon_and_bounds(Parser& p);
 void lifetime(Parser& p);
 void binder(Parser& p);
 bool at_bound(const Cursor& c);
@@ -50,6 +51,7 @@ void more_bounds(Parser& p);
 
 // paths.cpp
 bool at_path(const Cursor& c);
+bool at_qualified_path(const Cursor& c);
 bool at_type_arguments(const Cursor& c);
 bool at_macro_arguments(const Cursor& c);
 bool consume_macro_arguments(Parser& p);
@@ -70,6 +72,7 @@ void expression(Parser& p);
 bool at_grouped_expression(const Parser& p);
 void condition(Parser& p);
 void rest_of_expression(Parser& p);
+bool at_signed_literal(const Cursor& c);
 void signed_literal(Parser& p);
 bool consume_member_and_colon(Parser& p);
 

@@ -25,7 +25,7 @@ void segments(Parser& p, PathStyle style) {
   } while (p.consume_if("::"));
 }
 
-bool at_constant(const Cursor& c) { return c.at_literal() || c.at_any({"-", "{"}); }
+bool at_constant(const Cursor& c) { return at_signed_literal(c) || c.at("{"); }
 
 // Whether a fragment makes up the whole of a generic argument.
 bool at_fragment_argument(const Parser& p) {
@@ -56,14 +56,15 @@ void generic_argument(Parser& p) {
   if (p.consume_if("=")) {
     type_or_constant(p);
   } else {
-    p.expect(":");
-    if (at_bound(p)) bounds(p, TypePlace::Free);
+    colon_and_bounds(p);
   }
 }
 
 }  // namespace
 
 bool at_path(const Cursor& c) { return at_segment(c) || c.at("::"); }
+
+bool at_qualified_path(const Cursor& c) { return at_path(c) || c.at("<"); }
 
 bool at_type_arguments(const Cursor& c) {
   return c.at("(") || (c.at("<") && !c.at_any({"<=", "<<="}));

@@ -3,10 +3,6 @@
 namespace brintock::grammar {
 namespace {
 
-bool at_signed_literal(const Cursor& c) { return c.at_literal() || c.at("-"); }
-
-bool at_qualified_path(const Cursor& c) { return at_path(c) || c.at("<"); }
-
 // `-1`, `u8::MAX` or `a!(tokens)`
 void range_bound(Parser& p) {
   if (!at_qualified_path(p)) return signed_literal(p);

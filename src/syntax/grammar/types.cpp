@@ -115,7 +115,7 @@ NodeId type_node(Parser& p, TypePlace place) {
     possible_trait = grouped_type(p);
   } else if (p.at("(")) {
     possible_trait = tuple_type(p);
-  } else if ((at_path(p) && !at_bounds_keyword(p)) || p.at("<")) {
+  } else if (at_qualified_path(p) && !at_bounds_keyword(p)) {
     qualified_path(p, PathStyle::Type);
     if (!consume_macro_arguments(p)) p.node(node).kind = NodeKind::TypePath;
     possible_trait = node;
