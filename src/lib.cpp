@@ -52,7 +52,7 @@ void remove_maybe_sized(TypeParam& param) {
   for (auto bound = param.bounds.rbegin(); bound != param.bounds.rend(); ++bound) {
     if (path_is(bound->relaxed_trait, "Sized")) continue;
     if (!kept.empty()) kept.back().plus = Token{"+", Span::call_site(), TokenKind::Punct};
-    kept.push_back({bound->tokens, bound->relaxed_trait, std::nullopt});
+    kept.push_back({bound->tree, bound->relaxed_trait, std::nullopt});
   }
   param.bounds = std::move(kept);
 }

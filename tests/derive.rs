@@ -65,6 +65,20 @@ fn a_parameter_that_may_borrow_is_converted() {
     assert!(ptr::eq(view.0, text) && ptr::eq(&*view.1, &*raw.1));
 }
 
+#[test]
+fn cfg_can_remove_a_parameter_of_a_function_pointer() {
+    #[rustfmt::skip] // It would delete the parameters' attributes.
+    #[derive(BrinTock)]
+    struct Callbacks<'a, T: Into<fn(#[cfg(any())] u8, u16) -> u16>>(
+        &'a fn(#[cfg(any())] u8, u16, #[cfg(any())] u32, u16) -> u16,
+        &'a T,
+    );
+
+    let callbacks = Callbacks::<fn(u16) -> u16>(&(u16::max as _), &(u16::swap_bytes as _));
+    let view = Callbacks::brin_tock(&callbacks);
+    assert_eq!(view.0(1, view.1(1)), 256);
+}
+
 type Text<'a> = Cow<'a, str>;
 
 #[test]

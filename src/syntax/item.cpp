@@ -8,7 +8,7 @@ TokenStream print_type_param(const TypeParam& param) {
   printed.append(param.name);
   if (!param.bounds.empty()) printed.append(*param.colon);
   for (const Bound& bound : param.bounds) {
-    printed.append(bound.tokens);
+    printed.append(print_type(bound.tree));
     if (bound.plus) printed.append(*bound.plus);
   }
   return printed;

@@ -21,7 +21,7 @@ using Attributes = std::vector<Attribute>;
 
 /// One bound of a type parameter.
 struct Bound {
-  TokenSlice tokens;
+  Type tree;
   /// The trait's path if this is `?Trait`, else empty.
   TokenSlice relaxed_trait;
   /// The `+` that follows the bound.

@@ -131,13 +131,6 @@ NodeId Parser::open(NodeKind kind) {
 
 void Parser::close(NodeId id) { node(id).tokens = tokens_since({node(id).tokens.data()}); }
 
-Type Parser::tree_of(Rule rule) {
-  nodes_.clear();
-  rule(*this);
-  require_printable(nodes_.front().tokens);
-  return {nodes_};
-}
-
 std::size_t Parser::index(const Token* token) const {
   return static_cast<std::size_t>(token - tokens_.data());
 }

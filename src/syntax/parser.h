@@ -85,8 +85,14 @@ class Parser : public Cursor {
   /// Ends a node after the last token.
   void close(NodeId id);
   Node& node(NodeId id) { return nodes_[static_cast<std::size_t>(id)]; }
-  /// Parses a type with `rule` and gives its tree.
-  Type tree_of(Rule rule);
+  /// Parses one node with `rule` and gives its tree.
+  template <class NodeRule>
+  Type tree_of(NodeRule rule) {
+    nodes_.clear();
+    rule(*this);
+    require_printable(nodes_.front().tokens);
+    return {nodes_};
+  }
 
  private:
   std::size_t index(const Token* token) const;

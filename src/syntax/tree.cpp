@@ -36,7 +36,7 @@ TokenStream rewrite_type(const Type& type, const Rewriter& rewriter) {
     TokenSlice replacement;
     if (node.kind == NodeKind::Lifetime) replacement = rewriter.fold_lifetime(node);
     if (node.kind == NodeKind::TypePath) replacement = rewriter.fold_type_path(node);
-    if (replacement.empty()) continue;
+    if (replacement.empty() && node.kind != NodeKind::StrayComma) continue;
 
     const TokenSlice before(rest.data(), node.tokens.data());
     rewritten.append(before);
@@ -45,6 +45,11 @@ TokenStream rewrite_type(const Type& type, const Rewriter& rewriter) {
   }
   rewritten.append(rest);
   return rewritten;
+}
+
+TokenStream print_type(const Type& type) {
+  struct KeepAll final : Rewriter {};
+  return rewrite_type(type, KeepAll());
 }
 
 }  // namespace brintock

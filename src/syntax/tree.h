@@ -7,10 +7,13 @@ namespace brintock {
 enum class NodeKind : std::uint8_t {
   /// A type that is written as a path: `T`, `Vec<T>`, `<T as Trait>::Name`.
   TypePath,
-  /// Any other type, or a path that began as a type and turned out to name something else.
+  /// Any other type, a parameter's bound, or a path that turned out to name no type.
   Type,
   /// A lifetime or a label.
   Lifetime,
+  /// What `#[cfg]` leaves of a function pointer's parameter. rustc does not read it back, so it is
+  /// never printed.
+  StrayComma,
 };
 
 /// A piece of syntax: its kind, and all of the item's tokens that it is written with.
@@ -21,7 +24,7 @@ struct Node {
 
 /// A type as a lossless tree: a node's tokens include those of its descendants.
 struct Type {
-  /// The type as it prints.
+  /// The type as it came.
   TokenSlice tokens() const { return nodes.front().tokens; }
 
   /// Every node, parents before their children and otherwise in written order. Being flat, the
@@ -52,7 +55,7 @@ class Visitor {
 /// default rewrite, which keeps the node and goes on to its children.
 class Rewriter {
  public:
-  virtual TokenSlice fold_lifetime(const Node& lifetime) const = 0;
+  virtual TokenSlice fold_lifetime(const Node& /*lifetime*/) const { return {}; }
   virtual TokenSlice fold_type_path(const Node& /*type_path*/) const { return {}; }
 
  protected:
@@ -64,5 +67,8 @@ void walk_type(const Type& type, Visitor& visitor);
 
 /// Prints `type` with the replacements that `rewriter` gives.
 TokenStream rewrite_type(const Type& type, const Rewriter& rewriter);
+
+/// Prints `type` with no replacements.
+TokenStream print_type(const Type& type);
 
 }  // namespace brintock

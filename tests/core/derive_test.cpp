@@ -104,6 +104,15 @@ TEST(FieldWiseForm, ConvertsEachFieldByItsType) {
   });
 }
 
+TEST(StrayCommas, AreLeftOutWhereverAFunctionPointerIsPrinted) {
+  check_part({
+      {"struct S<'a>(&'a «fn(,, A,, fn(,), m!(fn(,)),,)»);",
+       "S(<&'bt «fn(A, fn(), m!(fn(,)),)» as"},
+      {"struct S<'a, T>(A<fn(, T)>);", "where A<fn(T)>: brintock::BrinTock<'bt, A<fn(T)>>,"},
+      {"struct S<T: A<fn(, B)> + Fn(fn(B,,))>(fn(,));", "impl<'bt, T: A<fn(B)> + Fn(fn(B,))>"},
+  });
+}
+
 TEST(MayBorrow, DropsMaybeSizedAndReversesTheOtherBounds) {
   const auto row = [](const std::string& written, const std::string& declared) {
     return Row{"#[brintock(may_borrow(T))] struct S<" + written + ">;",

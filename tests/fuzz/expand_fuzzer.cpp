@@ -83,7 +83,8 @@ bool is_balanced(TokenSlice tokens) {
 // Prints a node from its children and the tokens between them. Gives the node after its last one.
 std::size_t print_node(const Type& type, std::size_t index, TokenStream& printed) {
   const Node& node = type.nodes[index];
-  if (index++ == 0 || node.kind == NodeKind::Lifetime || path_single_ident(node.tokens)) {
+  if (index++ == 0 || node.kind == NodeKind::Lifetime || node.kind == NodeKind::StrayComma ||
+      path_single_ident(node.tokens)) {
     require(is_balanced(node.tokens), "what is printed or replaced holds whole groups");
   }
   TokenSlice rest = node.tokens;

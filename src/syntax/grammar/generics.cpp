@@ -58,11 +58,12 @@ TypeParam type_param(Parser& p, Attributes attributes) {
   TypeParam param{std::move(attributes), p.expect_name(), std::nullopt, {}};
   if (p.at(":")) param.colon = p.bump();
   for (bool more = param.colon.has_value(); more && at_bound(p);) {
-    const Parser::Mark start = p.mark();
     Bound& added = param.bounds.emplace_back();
-    added.relaxed_trait = bound(p);
-    added.tokens = p.tokens_since(start);
-    p.require_printable(added.tokens);
+    added.tree = p.tree_of([&](Parser&) {
+      const NodeId node = p.open(NodeKind::Type);
+      added.relaxed_trait = bound(p);
+      p.close(node);
+    });
     more = p.at("+");
     if (more) added.plus = p.bump();
   }

@@ -64,6 +64,21 @@ void function_parameter(Parser& p) {
   if (!p.consume_if("...")) type(p);
 }
 
+// `(a: A, ...)`, or `(, A,,)` where `#[cfg]` has taken parameters out
+void function_parameters(Parser& p) {
+  p.expect("(");
+  while (!p.consume_if(")")) {
+    if (p.at(",")) {
+      const NodeId node = p.open(NodeKind::StrayComma);
+      p.bump();
+      p.close(node);
+    } else {
+      function_parameter(p);
+      p.expect_comma_or(")");
+    }
+  }
+}
+
 bool at_function_pointer(const Cursor& c) { return c.at_any({"fn", "unsafe", "extern"}); }
 
 // `unsafe extern "C" fn(a: A, ...) -> B`
@@ -71,8 +86,7 @@ void function_pointer_type(Parser& p, TypePlace place) {
   p.consume_if("unsafe");
   if (p.consume_if("extern") && p.at_literal()) p.bump();
   p.expect("fn");
-  p.expect("(");
-  list_until(p, ")", function_parameter);
+  function_parameters(p);
   return_type(p, place);
 }
 
