@@ -56,8 +56,9 @@ const Nest recursive[] = {
     {"[T; { % }]", "let a = b else {", "", "};"},
     {"[T; { % }]", "«", "let a", "»"},
     {"[T; { let %; }]", "&a @ (", "_", ")"},
-    // Each level reads as a type up to its last token, and has to be read again as an expression.
+    // Each level reads as a type or a path up to its call, and is read again as an expression.
     {"A<%>", "«f::<", "T", ">()»"},
+    {"[T; %]", "«f::<[T;", "1", "]>()»"},
 };
 
 TEST(Limits, NestingExpandsUpToALimitAndIsAnErrorBeyond) {

@@ -125,6 +125,14 @@ TEST(Rewrite, SeesThroughInvisibleGroups) {
   });
 }
 
+TEST(Rewrite, APathFragmentNeedsNoTurbofish) {
+  check_statements({
+      "«a::T<$T>»(T); «T<$'a, A<$T>>::N» < T; ««::T::<$T>::T<$T>»(T)»; «T<$T>» { T: 0 as $T }",
+      "«T < T»; «T < T && T > ::T»; «T << T >> T»; «T::<$T>::f(T)»; «T(T)»",
+      "let «T<$T>»(T) = T; let «T<$T>» { T }; match T { «T<$T>::N» | «T<$T>»..=«T<$T>» => T }",
+  });
+}
+
 TEST(Inspection, FindsParametersAndLifetimes) {
   const struct {
     std::string type;

@@ -118,11 +118,14 @@ void break_expression(Parser& p, Structs structs) {
   if (at_operand(p, structs)) expression(p);
 }
 
+// `a::b<T>`, which only its end tells from a comparison
+void path_fragment(Parser& p) { path(p, PathStyle::Fragment); }
+
 // A fragment. Braces after it make it the path of a struct literal, or start the next statement.
 void grouped_expression(Parser& p, Structs structs) {
-  const bool may_be_path = at_path(p);
-  p.fragment(expression);
-  if (!may_be_path || !at_braces_of_path(p, structs)) return;
+  if (!at_path(p)) return p.fragment(expression);
+  p.fragment_as_either(path_fragment, expression);
+  if (!at_braces_of_path(p, structs)) return;
   if (at_struct_literal_body(p, p)) return struct_literal_body(p);
   block(p);
 }

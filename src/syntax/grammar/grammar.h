@@ -16,8 +16,15 @@ enum class TypePlace : std::uint8_t {
   Cast,
 };
 
-/// Whether generic arguments need `::` before them, as they do in expressions and patterns.
-enum class PathStyle : bool { Type, Expression };
+/// Which arguments a segment of a path can have with no `::` before them.
+enum class PathStyle : std::uint8_t {
+  /// `<A>` and `(A)`.
+  Type,
+  /// `<A>`, as in a macro's `path` fragment that names a value. A `(a)` is no part of the path.
+  Fragment,
+  /// None.
+  Expression,
+};
 
 /// `a, b, c` with or without a last comma, and then `close`.
 template <class Element>

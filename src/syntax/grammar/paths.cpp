@@ -14,6 +14,11 @@ void type_arguments(Parser& p) {
   return_type(p, TypePlace::Tight);
 }
 
+bool at_bare_arguments(const Parser& p, PathStyle style) {
+  if (style == PathStyle::Expression || !at_type_arguments(p)) return false;
+  return style == PathStyle::Type || p.at("<");
+}
+
 // `a::b<T>::c`
 void segments(Parser& p, PathStyle style) {
   do {
@@ -21,7 +26,7 @@ void segments(Parser& p, PathStyle style) {
     p.bump();
     const bool turbofish = p.at("::") && at_type_arguments(p.next().next());
     if (turbofish) p.expect("::");
-    if (turbofish || (style == PathStyle::Type && at_type_arguments(p))) type_arguments(p);
+    if (turbofish || at_bare_arguments(p, style)) type_arguments(p);
   } while (p.consume_if("::"));
 }
 

@@ -3,10 +3,13 @@
 namespace brintock::grammar {
 namespace {
 
+// A `<` in a pattern never compares, so every path can be read as if a macro had passed it in.
+void pattern_path(Parser& p) { qualified_path(p, PathStyle::Fragment); }
+
 // `-1`, `u8::MAX` or `a!(tokens)`
 void range_bound(Parser& p) {
   if (!at_qualified_path(p)) return signed_literal(p);
-  qualified_path(p, PathStyle::Expression);
+  pattern_path(p);
   consume_macro_arguments(p);
 }
 
@@ -33,7 +36,7 @@ void field_pattern(Parser& p) {
 
 // `A`, `A(b, c)`, `A { b, c }`, `A..=B` or `a!(tokens)`
 void path_pattern(Parser& p) {
-  qualified_path(p, PathStyle::Expression);
+  pattern_path(p);
   if (p.consume_if("(")) return list_until(p, ")", pattern);
   if (p.consume_if("{")) return list_until(p, "}", field_pattern);
   consume_macro_arguments(p);
