@@ -82,7 +82,11 @@ void Parser::expect_comma_or(std::string_view close) {
   if (!consume_if(",") && !at(close)) fail("`,` or " + quoted(close));
 }
 
-Cursor Parser::beyond_fragment() const { return {partner(fragment_open()) + 1, limit_}; }
+Cursor Parser::beyond_fragment() const {
+  const Cursor beyond(partner(fragment_open()) + 1, limit_);
+  const bool starts_fragment = !beyond.at_close() && (&beyond.peek() - 1)->kind == TokenKind::Open;
+  return starts_fragment ? Cursor(limit_, limit_) : beyond;
+}
 
 void Parser::fragment_as_either(Rule first, Rule second) {
   first_rule_failed_.resize(tokens_.size());

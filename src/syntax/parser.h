@@ -60,7 +60,7 @@ class Parser : public Cursor {
   // Fragments.
 
   bool at_fragment() const { return fragment_open() != nullptr; }
-  /// What follows the fragment that starts here.
+  /// What follows the fragment that starts here and could carry it on, as another fragment cannot.
   Cursor beyond_fragment() const;
   /// Parses the whole of the fragment that starts here with `rule`.
   template <class FragmentRule>

@@ -133,6 +133,13 @@ TEST(Rewrite, APathFragmentNeedsNoTurbofish) {
   });
 }
 
+TEST(Rewrite, StatementFragmentsDoNotRunIntoEachOther) {
+  check_statements({
+      "«f()» «[1, 2].len()» «<u8 as T>::N» «<$T>::N» «..» «|T: $T| T» «a» «!(0 as $T)»",
+      "«a as $T» «::f()» «#[a] let a: $T» «(T, 1)» «#[a] f()» «[T; 1]»",
+  });
+}
+
 TEST(Inspection, FindsParametersAndLifetimes) {
   const struct {
     std::string type;

@@ -165,9 +165,9 @@ void member(Parser& p) {
   if (p.consume_if("::")) generic_arguments(p);
 }
 
-// `.member(a, b)[index]?`, or nothing
+// `.member(a, b)[index]?`, or nothing. A fragment here is the next statement.
 void postfixes(Parser& p) {
-  while (true) {
+  while (!p.at_fragment()) {
     if (p.at(".") && !p.at("..")) {
       p.bump();
       member(p);
@@ -230,9 +230,9 @@ bool consume_binary_operator(Parser& p) {
   return false;
 }
 
-// `+ b as T .. c`, or nothing
+// `+ b as T .. c`, or nothing. A fragment here is the next statement.
 void operators(Parser& p, Structs structs) {
-  while (true) {
+  while (!p.at_fragment()) {
     if (p.consume_if("as")) {
       type_node(p, TypePlace::Cast);
     } else if (p.at("..")) {

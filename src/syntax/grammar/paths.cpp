@@ -15,7 +15,7 @@ void type_arguments(Parser& p) {
 }
 
 bool at_bare_arguments(const Parser& p, PathStyle style) {
-  if (style == PathStyle::Expression || !at_type_arguments(p)) return false;
+  if (style == PathStyle::Expression || !at_type_arguments(p) || p.at_fragment()) return false;
   return style == PathStyle::Type || p.at("<");
 }
 
