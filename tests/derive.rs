@@ -103,3 +103,20 @@ fn an_item_can_come_from_a_macro() {
     assert!(ptr::eq(&*view.0, &*made.0) && ptr::eq(view.2, made.2));
     assert_eq!((view.1, &*view.3), (Some(&1), "cloned"));
 }
+
+#[test]
+fn what_a_macro_passes_in_is_read_as_the_compiler_reads_it() {
+    macro_rules! item {
+        ($colon:tt ?Sized, $function:path, $($statement:stmt);*) => {
+            #[derive(BrinTock)]
+            struct Made<'a, T $colon ::std::marker::Send>(
+                &'a [T; $function()],
+                &'a [fn(name $colon ::std::primitive::u8, &'a T); { $($statement)* }],
+            );
+        };
+    }
+    item!(:?Sized, size_of<u16>, assert!(true); [1, 2].len());
+
+    let made = Made(&[1, 2], &[|_, _| {}; 2]);
+    assert!(ptr::eq(Made::brin_tock(&made).0, made.0));
+}
