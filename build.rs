@@ -2,11 +2,21 @@
 
 use std::path::{Path, PathBuf};
 use std::process::{self, Command};
-use std::{env, fs, io, thread};
+use std::{env, fmt, fs, io, thread};
 
 /// Cargo does not optimise a proc-macro crate, so the level is ours to choose. The user's
 /// `CXXFLAGS` come later and override these.
-const FLAGS: &[&str] = &["-std=c++20", "-O2", "-fPIC", "-fvisibility=hidden", "-I.", "-Isrc"];
+const DEFAULT_FLAGS: &[&str] = &["-O2", "-fvisibility=hidden", "-I.", "-Isrc"];
+
+/// These come last, since `CXXFLAGS` are meant for the user's own program. rustc links and loads us
+/// with no C++ optimiser and no sanitizer's runtime, and a `-Werror` must find no warning.
+const REQUIRED_FLAGS: &[&str] =
+    &["-std=c++20", "-fexceptions", "-fPIC", "-fno-lto", "-fno-sanitize=all", "-w"];
+
+/// The user's flags that start like this are left out: they need a runtime too, or LTO, and no
+/// later flag undoes them with both compilers.
+const IGNORED_FLAGS: &[&str] =
+    &["--coverage", "-fcoverage-", "-fprofile-", "-fsanitize-", "-fwhole-program"];
 
 /// The sources of each are compiled as one, since reading the standard headers takes longer than
 /// compiling any one of our files.
@@ -22,16 +32,27 @@ fn main() {
 
 fn build() -> Result<(), String> {
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").ok_or("cargo did not set OUT_DIR")?);
-    let compiler = Tool::new("CXX", "c++", "a C++20 compiler (g++ or clang++)");
-    let archiver = Tool::new("AR", "ar", "an archiver (from binutils or LLVM)");
-    let user_flags = setting("CXXFLAGS");
+    let mut user_flags = Setting::read("CXXFLAGS");
+    user_flags.words.retain(|flag| !IGNORED_FLAGS.iter().any(|start| flag.starts_with(start)));
+    let compiler = Tool {
+        program: Setting::read("CXX").or("c++"),
+        flags: Some(&user_flags),
+        description: "a C++20 compiler (g++ or clang++)",
+        package: "g++",
+    };
+    let archiver = Tool {
+        program: Setting::read("AR").or("ar"),
+        flags: None,
+        description: "an archiver (from binutils or LLVM)",
+        package: "binutils",
+    };
 
     let object = |directory: &str| out_dir.join(directory.replace('/', "-") + ".o");
     in_parallel(|directory| {
         let unit = object(directory).with_extension("cpp");
         write_unit(directory, &unit).map_err(|error| format!("{directory}: {error}"))?;
         compiler.run(|command| {
-            command.args(FLAGS).args(&user_flags);
+            command.args(DEFAULT_FLAGS).args(&user_flags.words).args(REQUIRED_FLAGS);
             command.arg("-c").arg(unit).arg("-o").arg(object(directory));
         })
     })?;
@@ -42,14 +63,9 @@ fn build() -> Result<(), String> {
 
     println!("cargo::rustc-link-search=native={}", out_dir.display());
     println!("cargo::rustc-link-lib=static=brintock_core");
-    println!("cargo::rustc-link-lib={}", standard_library(&[compiler.words, user_flags].concat()));
+    let compiler_words = [compiler.program.words, user_flags.words].concat();
+    println!("cargo::rustc-link-lib={}", standard_library(&compiler_words));
     Ok(())
-}
-
-/// The words of an environment variable that the build depends on.
-fn setting(variable: &str) -> Vec<String> {
-    println!("cargo::rerun-if-env-changed={variable}");
-    env::var(variable).unwrap_or_default().split_whitespace().map(String::from).collect()
 }
 
 /// Writes a file that includes the directory's sources, and has cargo watch them and its headers.
@@ -87,34 +103,68 @@ fn standard_library(compiler_words: &[String]) -> &'static str {
     if by_default || by_request { "c++" } else { "stdc++" }
 }
 
-/// A program that an environment variable can name, with arguments as in `CXX="ccache g++"`.
-struct Tool {
-    variable: &'static str,
+/// An environment variable that the build depends on, under the name that is in effect.
+struct Setting {
+    variable: String,
     words: Vec<String>,
-    description: &'static str,
 }
 
-impl Tool {
-    fn new(variable: &'static str, default: &str, description: &'static str) -> Self {
-        let mut words = setting(variable);
-        if words.is_empty() {
-            words.push(default.into());
+impl Setting {
+    /// A derive is always built for the host, so `TARGET_NAME` is never meant for us.
+    fn read(name: &str) -> Self {
+        let triple = env::var("TARGET").unwrap_or_default();
+        let underscored = triple.replace(['-', '.'], "_");
+        let specific =
+            [format!("{name}_{triple}"), format!("{name}_{underscored}"), format!("HOST_{name}")];
+        for variable in specific.into_iter().chain([name.into()]) {
+            println!("cargo::rerun-if-env-changed={variable}");
+            if let Ok(value) = env::var(&variable) {
+                let words = value.split_whitespace().map(String::from).collect();
+                return Self { variable, words };
+            }
         }
-        Self { variable, words, description }
+        Self { variable: name.into(), words: Vec::new() }
     }
 
+    fn or(mut self, default: &str) -> Self {
+        if self.words.is_empty() {
+            self.words.push(default.into());
+        }
+        self
+    }
+}
+
+impl fmt::Display for Setting {
+    fn fmt(&self, formatter: &mut fmt::Formatter) -> fmt::Result {
+        write!(formatter, "{}={:?}", self.variable, self.words.join(" "))
+    }
+}
+
+/// A program that a setting names, with arguments as in `CXX="ccache g++"`.
+struct Tool<'a> {
+    program: Setting,
+    flags: Option<&'a Setting>,
+    description: &'static str,
+    package: &'static str,
+}
+
+impl Tool<'_> {
     fn run(&self, add_arguments: impl FnOnce(&mut Command)) -> Result<(), String> {
-        let Self { variable, words, description } = self;
-        let mut command = Command::new(&words[0]);
-        add_arguments(command.args(&words[1..]));
-        let fault = match command.status() {
-            Ok(status) if status.success() => return Ok(()),
-            Ok(status) => format!("{command:?} failed ({status})"),
-            Err(error) => format!("cannot run `{}`: {error}", words[0]),
-        };
-        Err(format!(
-            "{fault}\nbrintock-derive needs {description}. \
-             Install one (on Debian or Ubuntu: `apt install g++`), or name it in {variable}."
-        ))
+        let Self { program, flags, description, package } = self;
+        let mut command = Command::new(&program.words[0]);
+        add_arguments(command.args(&program.words[1..]));
+        match command.status() {
+            Ok(status) if status.success() => Ok(()),
+            Ok(status) => Err(format!(
+                "{command:?} failed ({status})\n\
+                 brintock-derive needs {description}. The settings in effect: {program} {}",
+                flags.map(Setting::to_string).unwrap_or_default()
+            )),
+            Err(error) => Err(format!(
+                "cannot run `{}`: {error}\nbrintock-derive needs {description}. Install one \
+                 (on Debian or Ubuntu: `apt install {package}`), or name it in {}.",
+                program.words[0], program.variable
+            )),
+        }
     }
 }
