@@ -13,7 +13,7 @@ fn owned(text: &str) -> Cow<'static, str> {
 #[test]
 fn an_item_without_a_lifetime_is_copied_or_cloned_whole() {
     #[derive(BrinTock, Clone, Copy, Debug, PartialEq)]
-    struct Point<T: Ord = i32>(T, T);
+    struct Point<T: ::std::fmt::Debug = i32>(T, T);
     #[derive(BrinTock, Clone)]
     struct Shared<T>(#[brintock(clone)] Rc<T>, Rc<T>);
 
@@ -56,6 +56,10 @@ fn a_parameter_that_may_borrow_is_converted() {
     #[derive(BrinTock)]
     #[brintock(may_borrow(r#type))]
     struct Raw<'a, r#type>(r#type, Cow<'a, str>);
+    // The brackets are made anew, and the `<` and the `-` in them must not become `<-`.
+    #[derive(BrinTock)]
+    #[brintock(may_borrow(T))]
+    struct Array<'a, T>(&'a [T; if 0 < -1 { 0 } else { 1 }]);
 
     let text = "text";
     assert!(ptr::eq(Listed::<&str>::brin_tock(&Listed(1, text)).1, text));
@@ -63,6 +67,7 @@ fn a_parameter_that_may_borrow_is_converted() {
     let raw = Raw(text, owned("owned"));
     let view = Raw::<&str>::brin_tock(&raw);
     assert!(ptr::eq(view.0, text) && ptr::eq(&*view.1, &*raw.1));
+    assert!(ptr::eq(Array::<&str>::brin_tock(&Array(&[text])).0[0], text));
 }
 
 #[test]
@@ -102,6 +107,24 @@ fn an_item_can_come_from_a_macro() {
     let view = Made::brin_tock(&made);
     assert!(ptr::eq(&*view.0, &*made.0) && ptr::eq(view.2, made.2));
     assert_eq!((view.1, &*view.3), (Some(&1), "cloned"));
+}
+
+#[test]
+fn the_derives_variables_do_not_take_the_hygiene_of_the_users_names() {
+    macro_rules! items {
+        ($whole:ident, $field:ident) => {
+            #[derive(BrinTock, Clone)]
+            struct $whole(#[brintock(clone)] u8);
+            #[derive(BrinTock)]
+            struct FieldWise<'a> {
+                $field: &'a str,
+            }
+        };
+    }
+    items!(Whole, text);
+
+    assert_eq!(Whole::brin_tock(&Whole(1)).0, 1);
+    assert_eq!(FieldWise::brin_tock(&FieldWise { text: "text" }).text, "text");
 }
 
 #[test]

@@ -1,6 +1,7 @@
 //! Compiles small programs and compares their errors with those that they announce.
 //!
-//! `//~ 9: text` announces an error at column 9 of the line above, whose report holds `text`.
+//! `//~ 9: text` announces an error at column 9 of the program's last line before it, whose
+//! report holds `text`.
 
 use std::env::consts::{DLL_PREFIX, DLL_SUFFIX};
 use std::fs;
@@ -40,8 +41,12 @@ fn check(program: &Path, edition: &str) {
     let mut errors: Vec<_> =
         report.split("\nerror").skip(1).filter(|error| !error.starts_with(": aborting")).collect();
 
-    for (line_above, line) in fs::read_to_string(program).unwrap().lines().enumerate() {
-        let Some(announcement) = line.trim().strip_prefix("//~ ") else { continue };
+    let mut line_above = 0;
+    for (number, line) in (1..).zip(fs::read_to_string(program).unwrap().lines()) {
+        let Some(announcement) = line.trim().strip_prefix("//~ ") else {
+            line_above = number;
+            continue;
+        };
         let (column, text) = announcement.split_once(": ").unwrap();
         let place = format!("--> {}:{line_above}:{column}\n", program.display());
         let found = errors.iter().position(|error| error.contains(&place) && error.contains(text));

@@ -31,7 +31,7 @@ TEST(WholeValueForm, CopiesOrClones) {
           impl<'bt,> brintock::BrinTock<'bt, S<>> for S<> where {
               fn brin_tock(this: &'bt Self) -> Self { *this }
           })"},
-      {"enum Pair<A, B> { X(A), Y { n: u8, #[brintock(clone)] b: B } }", R"(
+      {"enum Pair<A, B> { X, Y { n: u8, #[brintock(clone)] b: B }, Z(A) }", R"(
           impl<'bt, A, B> brintock::BrinTock<'bt, Pair<A, B>> for Pair<A, B>
           where A: Clone + 'static, B: Clone + 'static {
               fn brin_tock(this: &'bt Self) -> Self { this.clone() }
@@ -127,6 +127,7 @@ TEST(MayBorrow, DropsMaybeSizedAndReversesTheOtherBounds) {
       row("T: «A» + «'static» + «Fn() -> B»", "T: «Fn() -> B» + «'static» + «A»"),
       row("T: «A + B»", "T: B + A"),
       row("T, U: ?Sized + A + B", "T, U: ?Sized + A + B"),
+      {"struct S<#[brintock(may_borrow)] T: ?Sized>;", "impl<'bt, 'bt_inner, T, TBTParamC>"},
   });
 }
 
@@ -165,13 +166,15 @@ TEST(Attributes, MayBorrowIsAListOnTheItemOrAWordOnAParameter) {
     return Row{attributes + " struct S<'a, A, B>;", "S<'bt_inner, " + source_arguments + ">> for"};
   };
   check_part({
-      row("#[brintock(may_borrow(B, A))]", "ABTParamC, BBTParamC"),
+      row("#[repr(align(8))] #[brintock(may_borrow(B, A))]", "ABTParamC, BBTParamC"),
       row("#[x[may_borrow{A,}]] #[y{may_borrow[B, B, a, union]}]", "ABTParamC, BBTParamC"),
       row("#[«b(«may_borrow(«B»)»)»]", "A, BBTParamC"),
       row("#[b(may_borrow())] #[b(may_borrow)] #[b(may_borrow = A)] #[may_borrow(A)]", "A, B"),
       row("#[b(may_borrow(A), may_borrow(B))] #[b(may_borrow(1),)]", "A, B"),
       row("#[b(maybe_borrow(A))] #[b(::may_borrow(A))] #[b(x::may_borrow(A))]", "A, B"),
       row("#[b(r#may_borrow(A))]", "A, B"),
+      {"#[b(may_borrow(A))] struct S<A, B>;", "S<ABTParamC, B>> for"},
+      {"#[b(may_borrow(B))] struct S<A, B>;", "S<A, BBTParamC>> for"},
       {"struct S<#[b(may_borrow(T))] T>(#[b(may_borrow)] T);", "{ *this }"},
       {"#[b(may_borrow(N, X))] struct S<const N: u8>;", "{ *this }"},
   });
@@ -182,7 +185,7 @@ std::string error(const std::string& message) {
 }
 
 TEST(Errors, AMalformedListComesBeforeTooManyLifetimes) {
-  EXPECT_EQ(expand("struct S<'a, 'b, #[b(may_borrow)] r#T>;"),
+  EXPECT_EQ(expand("struct S<'a, 'b, 'c, #[b(may_borrow)] r#T>;"),
             error("derive(BrinTock) cannot have multiple lifetime parameters"));
   for (const std::string list :
        {",", "A,,B", "A B", "\"A\"", "'a", "a::A", "A: Clone", "A<B>", "A()", "Self", "_", "dyn"}) {

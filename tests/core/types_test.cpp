@@ -40,7 +40,8 @@ TEST(Rewrite, Types) {
   check_types({
       "&$'a mut $T, &&$'static $T, &$'_ U, &$'r#a u8, &str, *const $T, *mut [$T], ($T), ($T,), ()",
       "!, _, [[$T; 2]; N], m!(&'a T), a::T![T], $crate::m!{'a}",
-      "A<$'a, $T, Vec<Vec<$T>>,>, A::<$T>::B<$'a>, ::a::B<$T>, $crate::A<$T>, self::T, Self",
+      "A<$'a, $T, Vec<Vec<$T>>,>, A::<$T>::B<$'a>, ::a::B<$T>, $crate::A<$T>, self::T, super::T, "
+      "Self",
       "T::Name, T<$T>, T<>, ::T, r#T, T(), Größe<$T>",
       "<$T>::T, <$T as T<$T>>::T<$'a>, A<<<$T as B>::C as D>::E>",
       "fn(), fn($T) -> $T, unsafe extern \"C\" fn(T: $T, _: ::a::T, #[T] $T, T: ...) -> !",
@@ -146,12 +147,13 @@ TEST(Inspection, FindsParametersAndLifetimes) {
     bool found_type_param;
     bool found_lifetime;
   } rows[] = {
-      {"&'static (dyn U + 'static)", false, false},
+      {"&«'static» (dyn U + 'static)", false, false},
       {"(&bool, N, U::Name, T::Name, U<bool>, U<>, ::U, m!(T, 'a), [u8; U])", false, false},
       {"&'static U", true, false},
       {"Vec<<U as Trait>::Name>", true, false},
       {"«Vec<«T»>»", true, true},
-      {"&«'_» bool", false, true},
+      {"&«'_» &'static bool", false, true},
+      {"Map<'a, U, u8>", true, true},
       {"&'r#static bool", false, true},
       {"for<'x> fn()", false, true},
       {"[u8; 'x: { 1 }]", false, true},

@@ -10,5 +10,10 @@ struct TwoLifetimes<'a, 'b>(&'a str, &'b str);
 struct MalformedList<A, B>(A, B);
 
 #[derive(BrinTock)]
+struct HalfTyped<'a> { a: }
+//~ 27: expected type, found `}`
+//~ 27: expected a type
+
+#[derive(BrinTock)]
 //~ 10: derive(BrinTock) does not support unions
 union Union { a: u8 }
