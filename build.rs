@@ -15,8 +15,15 @@ const REQUIRED_FLAGS: &[&str] =
 
 /// The user's flags that start like this are left out: they need a runtime too, or LTO, and no
 /// later flag undoes them with both compilers.
-const IGNORED_FLAGS: &[&str] =
-    &["--coverage", "-fcoverage-", "-fprofile-", "-fsanitize-", "-fwhole-program"];
+const IGNORED_FLAGS: &[&str] = &[
+    "--coverage",
+    "-fcoverage-",
+    "-fcs-profile-",
+    "-fprofile-",
+    "-fsanitize-",
+    "-fvirtual-function-elimination",
+    "-fwhole-program",
+];
 
 /// The sources of each are compiled as one, since reading the standard headers takes longer than
 /// compiling any one of our files.
@@ -32,8 +39,8 @@ fn main() {
 
 fn build() -> Result<(), String> {
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").ok_or("cargo did not set OUT_DIR")?);
-    let mut user_flags = Setting::read("CXXFLAGS");
-    user_flags.words.retain(|flag| !IGNORED_FLAGS.iter().any(|start| flag.starts_with(start)));
+    let user_flags = Setting::read("CXXFLAGS");
+    let is_kept = |flag: &&String| !IGNORED_FLAGS.iter().any(|start| flag.starts_with(start));
     let compiler = Tool {
         program: Setting::read("CXX").or("c++"),
         flags: Some(&user_flags),
@@ -52,7 +59,10 @@ fn build() -> Result<(), String> {
         let unit = object(directory).with_extension("cpp");
         write_unit(directory, &unit).map_err(|error| format!("{directory}: {error}"))?;
         compiler.run(|command| {
-            command.args(DEFAULT_FLAGS).args(&user_flags.words).args(REQUIRED_FLAGS);
+            command
+                .args(DEFAULT_FLAGS)
+                .args(user_flags.words.iter().filter(is_kept))
+                .args(REQUIRED_FLAGS);
             command.arg("-c").arg(unit).arg("-o").arg(object(directory));
         })
     })?;
