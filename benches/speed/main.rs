@@ -35,8 +35,10 @@ fn main() {
         "Expansion time over the floor:      {ratio:.2}x ({ours:.0} and {least:.0} µs an item)"
     );
 
-    let (wide, narrow) = (program("wide", [item(0, 10_000)]), program("narrow", [item(0, 1000)]));
-    let (wide, narrow, ratio) = compare((&wide, &derive, 10_000), (&narrow, &derive, 1000));
+    // Both have as many fields, so that the compiler's start-up weighs the same in each.
+    let wide = program("wide", [item(0, 10_000)]);
+    let narrow = program("narrow", (0..10).map(|number| item(number, 1000)));
+    let (wide, narrow, ratio) = compare((&wide, &derive, 10_000), (&narrow, &derive, 10_000));
     println!("Time per field, 10,000 over 1,000:  {ratio:.2}x ({wide:.1} and {narrow:.1} µs)");
 
     println!("Peak memory for 10,000 fields:      {:.1} MB", peak_memory(&item(0, 10_000)) / 1e6);
