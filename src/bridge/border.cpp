@@ -3,7 +3,7 @@
 #include <new>
 
 #include "lib.h"
-#include "syntax/cursor.h"
+#include "syntax/parse.h"
 #include "tokens/error.h"
 
 namespace brintock::border {
@@ -16,16 +16,6 @@ struct Storage {
 };
 
 namespace {
-
-// A `:` that a macro captured as a `tt` is still joint to whatever it is put before. The compiler
-// would read our `:::` back as `::` and `:`, which is never Rust.
-void loosen_colons(std::vector<Token>& item) {
-  for (std::size_t i = 0; i < item.size(); ++i) {
-    if (item[i].spacing == Spacing::Joint && Cursor(TokenSlice(item).subspan(i)).at(":::")) {
-      item[i].spacing = Spacing::Alone;
-    }
-  }
-}
 
 std::vector<Token> read_item(const Input& input) {
   std::vector<Token> item;

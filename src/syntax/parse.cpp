@@ -10,6 +10,14 @@ bool at_ident(const Cursor& c) { return c.at_name() && !is_keyword_since_2018(c.
 
 }  // namespace
 
+void loosen_colons(std::vector<Token>& item) {
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    if (item[i].spacing == Spacing::Joint && Cursor(TokenSlice(item).subspan(i)).at(":::")) {
+      item[i].spacing = Spacing::Alone;
+    }
+  }
+}
+
 std::variant<DeriveInput, CompileError> parse_derive_input(TokenSlice tokens) {
   try {
     Parser p(tokens);

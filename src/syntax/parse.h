@@ -19,6 +19,10 @@ struct MetaList {
 /// `Type: Bounds`
 using WherePredicate = TokenStream;
 
+/// Makes each `:::` a `:` and a `::`. A `:` that a macro captured as a `tt` is still joint to
+/// whatever it is put before, and both we and the compiler would read the `::` first.
+void loosen_colons(std::vector<Token>& item);
+
 /// Reads one struct, enum or union.
 std::variant<DeriveInput, CompileError> parse_derive_input(TokenSlice tokens);
 

@@ -113,7 +113,10 @@ void check_prints_back(const Type& type, TokenSlice item) {
   require(after->text == "," || after->kind == TokenKind::Close, "a type reaches its field's end");
 }
 
-void check(TokenSlice item) {
+void check(std::vector<Token> item) {
+  const BorderInput border_input(item);
+  // The border does the same to its own copy, and both must parse the same tokens.
+  loosen_colons(item);
   const auto parsed = parse_derive_input(item);
   const auto* input = std::get_if<DeriveInput>(&parsed);
   if (input) {
@@ -122,7 +125,6 @@ void check(TokenSlice item) {
     }
   }
 
-  const BorderInput border_input(item);
   const border::Answer answer = border_input.expand();
   const bool is_union = input && input->kind == ItemKind::Union;
   require((answer.stream_count == 0) == is_union, "a union ends abnormally, and nothing else does");
